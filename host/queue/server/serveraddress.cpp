@@ -13,10 +13,11 @@ namespace {
 const QStringList schemes{u"postgresql"_s, u"postgres"_s};
 const QString hostParameter = u"host"_s;
 
-[[noreturn]] void fail(const QString &why)
+[[noreturn]] void fail(const tr::Tr &why)
 {
-    throw QueueUnreached(u"Queue:database: %1; give postgresql://user:password@host:port/name, or "
-                         u"the path of a file"_s.arg(why));
+    throw QueueUnreached(tr::Tr(u"queueAddressWrong"_s,
+        u"Queue:database: %1; укажите postgresql://user:password@host:port/name или путь к файлу"_s)
+                             .arg(why));
 }
 
 void readParameter(ServerAddress &address, const QString &name, const QString &value)
@@ -28,20 +29,21 @@ void readParameter(ServerAddress &address, const QString &name, const QString &v
     else if (known.contains(name))
         address.tls.insert(name, value);
     else
-        fail(u"the parameter \"%1\" is unknown"_s.arg(name));
+        fail(tr::Tr(u"queueAddressParameter"_s, u"неизвестный параметр «%1»"_s).arg(name));
     // The driver takes it for the end of the value.
     if (value.contains(u';'))
-        fail(u"the value of \"%1\" has a semicolon"_s.arg(name));
+        fail(tr::Tr(u"queueAddressSemicolon"_s, u"в значении «%1» есть точка с запятой"_s)
+                 .arg(name));
 }
 
 void check(const ServerAddress &address)
 {
     if (address.host.isEmpty())
-        fail(u"no host"_s);
+        fail({u"queueAddressHost"_s, u"не указан сервер"_s});
     if (address.user.isEmpty())
-        fail(u"no user"_s);
+        fail({u"queueAddressUser"_s, u"не указан пользователь"_s});
     if (address.database.isEmpty())
-        fail(u"no name of a database"_s);
+        fail({u"queueAddressDatabase"_s, u"не указано имя базы данных"_s});
 }
 
 } // namespace
@@ -56,10 +58,11 @@ ServerAddress ServerAddress::read(const QString &value)
     const QUrl url(value.trimmed(), QUrl::StrictMode);
     // What is wrong is not said by the address itself: it may hold the password in a wrong place.
     if (!url.isValid() || url.hasFragment())
-        fail(u"no valid address; write \"%\", \"/\", \"#\", \"?\" and \"@\" within a part as "
-             u"%25, %2F, %23, %3F and %40"_s);
+        fail(tr::Tr(u"queueAddressInvalid"_s,
+            u"адрес неверен; знаки «%», «/», «#», «?» и «@» внутри части адреса пишутся как %1"_s)
+                 .arg(u"%25, %2F, %23, %3F, %40"_s));
     if (!schemes.contains(url.scheme()))
-        fail(u"addresses begin with postgresql://"_s);
+        fail({u"queueAddressScheme"_s, u"адрес начинается с postgresql://"_s});
     ServerAddress address;
     address.host = url.host();
     address.port = url.port(usualPort);

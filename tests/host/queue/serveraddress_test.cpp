@@ -83,14 +83,15 @@ TEST_P(WrongAddressTest, IsSaidInOneLineWithoutThePassword)
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, WrongAddressTest,
-    testing::Values(WrongCase{"mysql://till:secret@shop/queue", "begin with postgresql://"},
-        WrongCase{"postgresql:///queue", "no host"},
-        WrongCase{"postgresql://:secret@shop/queue", "no user"},
-        WrongCase{"postgresql://till:secret@shop", "no name of a database"},
-        WrongCase{"postgresql://till:secret@shop/", "no name of a database"},
-        WrongCase{"postgresql://till:secret@shop:port/queue", "no valid address"},
-        WrongCase{"postgresql://till:sec#secret@shop/queue", "no valid address"},
-        WrongCase{"postgresql://till:secret@shop/queue?options=-c", "\"options\" is unknown"},
-        WrongCase{"postgresql://till:secret@shop/queue?sslkey=a;b", "semicolon"}));
+    testing::Values(WrongCase{"mysql://till:secret@shop/queue", "начинается с postgresql://"},
+        WrongCase{"postgresql:///queue", "не указан сервер"},
+        WrongCase{"postgresql://:secret@shop/queue", "не указан пользователь"},
+        WrongCase{"postgresql://till:secret@shop", "не указано имя базы данных"},
+        WrongCase{"postgresql://till:secret@shop/", "не указано имя базы данных"},
+        WrongCase{"postgresql://till:secret@shop:port/queue", "адрес неверен"},
+        WrongCase{"postgresql://till:sec#secret@shop/queue", "адрес неверен"},
+        WrongCase{
+            "postgresql://till:secret@shop/queue?options=-c", "неизвестный параметр «options»"},
+        WrongCase{"postgresql://till:secret@shop/queue?sslkey=a;b", "точка с запятой"}));
 
 } // namespace
