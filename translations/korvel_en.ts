@@ -3,6 +3,234 @@
 <TS version="2.1" language="en_GB">
 <context>
     <name></name>
+    <message id="acceptAnswer">
+        <source>ответ</source>
+        <translation>answer</translation>
+    </message>
+    <message id="acceptAnswerLost">
+        <source>ответ на запрос не пришёл</source>
+        <translation>the request was not answered</translation>
+    </message>
+    <message id="acceptArticle">
+        <source>«%1» — не артикул с ценой</source>
+        <translation>"%1" is no article with a price</translation>
+    </message>
+    <message id="acceptArticleRemedy">
+        <source>укажите КОД или КОД=ЦЕНА, например 1001=45.90</source>
+        <translation>give CODE or CODE=PRICE, 1001=45.90 for example</translation>
+    </message>
+    <message id="acceptBalanceChanged">
+        <source>БАЛАНС ИЗМЕНИЛСЯ: на карте %1 было %2, стало %3</source>
+        <translation>THE BALANCE HAS CHANGED: card %1 had %2, and has %3</translation>
+    </message>
+    <message id="acceptBooked">
+        <source>проведено: %1, возвращено назад: %2; баланс карты до: %3, после: %4</source>
+        <translation>booked: %1, taken back: %2; balance of the card before: %3, after: %4</translation>
+    </message>
+    <message id="acceptBooksUnannounced">
+        <source>шаг %1 проводит чек, а "writes" не указано</source>
+        <translation>step %1 registers a cheque, but "writes" is not set</translation>
+    </message>
+    <message id="acceptCaFile">
+        <source>%1: нет такого файла</source>
+        <translation>%1: there is no such file</translation>
+    </message>
+    <message id="acceptCaFileRemedy">
+        <source>укажите сертификаты в формате PEM</source>
+        <translation>name certificates in PEM format</translation>
+    </message>
+    <message id="acceptCodeCommand">
+        <source>команда --code-command не выполнена: %1</source>
+        <translation>the --code-command failed: %1</translation>
+    </message>
+    <message id="acceptConfigRemedy">
+        <source>исправьте настройки или укажите --url</source>
+        <translation>mend the settings or give --url</translation>
+    </message>
+    <message id="acceptExpected">
+        <source>ожидалось</source>
+        <translation>expected</translation>
+    </message>
+    <message id="acceptFailed">
+        <source>НАРУШЕНО</source>
+        <translation>FAILED</translation>
+    </message>
+    <message id="acceptFlowFails">
+        <source>сценарий %1: %2</source>
+        <translation>flow %1: %2</translation>
+    </message>
+    <message id="acceptFlowRemedy">
+        <source>исправьте файл; что в нём бывает, описано в docs/acceptance.md</source>
+        <translation>mend the file; docs/acceptance.md tells what may stand in it</translation>
+    </message>
+    <message id="acceptFlowUnusable">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="acceptGot">
+        <source>получено</source>
+        <translation>got</translation>
+    </message>
+    <message id="acceptHalfCredentials">
+        <source>указано только одно из --user и --password-file</source>
+        <translation>only one of --user and --password-file is given</translation>
+    </message>
+    <message id="acceptHalfCredentialsRemedy">
+        <source>укажите оба или ни одного</source>
+        <translation>give both or neither</translation>
+    </message>
+    <message id="acceptHeading">
+        <source>приёмка %1, карта %2</source>
+        <translation>acceptance of %1 with card %2</translation>
+    </message>
+    <message id="acceptLeftOver">
+        <source>НЕ ВОЗВРАЩЕНО НАЗАД: %1, чек %2, карта %3, операция %4: %5</source>
+        <translation>NOT TAKEN BACK: %1, cheque %2, card %3, transaction %4: %5</translation>
+    </message>
+    <message id="acceptNeedsWrite">
+        <source>нужен --write</source>
+        <translation>needs --write</translation>
+    </message>
+    <message id="acceptNoCard">
+        <source>не указана тестовая карта</source>
+        <translation>no test card is given</translation>
+    </message>
+    <message id="acceptNoCardRemedy">
+        <source>укажите --card НОМЕР</source>
+        <translation>give --card NUMBER</translation>
+    </message>
+    <message id="acceptNoFlow">
+        <source>«%1» — не сценарий</source>
+        <translation>"%1" is no flow</translation>
+    </message>
+    <message id="acceptNoFlowRemedy">
+        <source>сценарии перечисляет korvel-till accept --list</source>
+        <translation>korvel-till accept --list tells them</translation>
+    </message>
+    <message id="acceptNoTransaction">
+        <source>сервис не сообщил TransactionID</source>
+        <translation>the service told no TransactionID</translation>
+    </message>
+    <message id="acceptNoUrl">
+        <source>не указан адрес сервиса</source>
+        <translation>no address of a service is given</translation>
+    </message>
+    <message id="acceptNoUrlRemedy">
+        <source>укажите --url http://… или https://…, или --config с настройками кассы</source>
+        <translation>give --url http://… or https://…, or --config with a till's settings</translation>
+    </message>
+    <message id="acceptNotOffered">
+        <source>не предлагается</source>
+        <translation>not offered</translation>
+    </message>
+    <message id="acceptNotReachable">
+        <source>%1; проверьте адрес и сеть</source>
+        <translation>%1; check address and network</translation>
+    </message>
+    <message id="acceptNotReached">
+        <source>не дошло</source>
+        <translation>not reached</translation>
+    </message>
+    <message id="acceptNothingBooked">
+        <source>ничего не проведено</source>
+        <translation>nothing was booked</translation>
+    </message>
+    <message id="acceptPassed">
+        <source>выполнено</source>
+        <translation>passed</translation>
+    </message>
+    <message id="acceptPasswordFile">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="acceptPasswordFileRemedy">
+        <source>пароль стоит в первой строке файла</source>
+        <translation>the password stands in the file's first line</translation>
+    </message>
+    <message id="acceptRequest">
+        <source>запрос</source>
+        <translation>request</translation>
+    </message>
+    <message id="acceptSample">
+        <source>%1: образец не читается</source>
+        <translation>%1: the sample cannot be read</translation>
+    </message>
+    <message id="acceptSampleRemedy">
+        <source>исправьте файл</source>
+        <translation>mend the file</translation>
+    </message>
+    <message id="acceptSchema">
+        <source>%1: схема не читается: %2</source>
+        <translation>%1: the schema cannot be read: %2</translation>
+    </message>
+    <message id="acceptSchemaRemedy">
+        <source>исправьте файлы схемы</source>
+        <translation>mend the files of the schema</translation>
+    </message>
+    <message id="acceptStep">
+        <source>шаг %1: %2 — такого нет в запросе</source>
+        <translation>step %1: the request has no %2</translation>
+    </message>
+    <message id="acceptStepRemedy">
+        <source>исправьте сценарий</source>
+        <translation>mend the flow</translation>
+    </message>
+    <message id="acceptStopped">
+        <source>приёмка прервана</source>
+        <translation>the acceptance was stopped</translation>
+    </message>
+    <message id="acceptSummary">
+        <source>выполнено: %1, нарушено: %2, не предлагается: %3, не дошло: %4</source>
+        <translation>passed: %1, failed: %2, not offered: %3, not reached: %4</translation>
+    </message>
+    <message id="acceptUrlUser">
+        <source>в адресе сервиса стоит пользователь</source>
+        <translation>the address of the service names a user</translation>
+    </message>
+    <message id="acceptUrlUserRemedy">
+        <source>укажите --user и --password-file</source>
+        <translation>give --user and --password-file</translation>
+    </message>
+    <message id="bundleForeign">
+        <source>%1: это не архив для поддержки; возьмите файл, который записала korvel-till check --bundle</source>
+        <translation>%1: this is no archive for support; take the file that korvel-till check --bundle wrote</translation>
+    </message>
+    <message id="bundleLacks">
+        <source>в архиве не хватает: %1</source>
+        <translation>the archive lacks: %1</translation>
+    </message>
+    <message id="bundleNoState">
+        <source>%1: нет такой рабочей папки</source>
+        <translation>%1: there is no such state folder</translation>
+    </message>
+    <message id="bundleNotPacked">
+        <source>Архив не удаётся составить (%1); освободите память</source>
+        <translation>The archive cannot be made (%1); free some memory</translation>
+    </message>
+    <message id="bundleNotUnpacked">
+        <source>%1: архив не читается (%2); возьмите файл, который записала korvel-till check --bundle</source>
+        <translation>%1: the archive cannot be read (%2); take the file that korvel-till check --bundle wrote</translation>
+    </message>
+    <message id="bundleNotWritten">
+        <source>%1: архив не удаётся распаковать (%2); освободите место</source>
+        <translation>%1: the archive cannot be unpacked (%2); free some space</translation>
+    </message>
+    <message id="bundleThere">
+        <source>файл %1 уже есть</source>
+        <translation>there is a file %1 already</translation>
+    </message>
+    <message id="bundleThereRemedy">
+        <source>укажите другое имя</source>
+        <translation>give another name</translation>
+    </message>
+    <message id="bundleTooLarge">
+        <source>слишком велик</source>
+        <translation>too large</translation>
+    </message>
+    <message id="bundleWritten">
+        <source>Архив для поддержки: %1. Паролей и кодов в нём нет, номера карт и покупки есть</source>
+        <translation>Archive for support: %1. It has no passwords and codes, but card numbers and purchases</translation>
+    </message>
     <message id="cannotAddCouponToReturn">
         <source>возврат не принимает купоны</source>
         <translation>a return takes no coupons</translation>
@@ -175,6 +403,894 @@
         <source>%1: %2; исправьте значение</source>
         <translation>%1: %2; correct the value</translation>
     </message>
+    <message id="checkAccepted">
+        <source>сервис отвечает и не отказывает в авторизации</source>
+        <translation>the service answers and does not refuse the authorisation</translation>
+    </message>
+    <message id="checkAddress">
+        <source>проверьте KorvelLoyaltyOnline:url и RestClient:proxy</source>
+        <translation>check KorvelLoyaltyOnline:url and RestClient:proxy</translation>
+    </message>
+    <message id="checkAnswerInvalid">
+        <source>ответ не по схеме: %1</source>
+        <translation>the answer does not fit the schema: %1</translation>
+    </message>
+    <message id="checkApiElsewhere">
+        <source>команда fault действует на %1, а касса обращается к другому сервису</source>
+        <translation>the command fault acts on %1, but the till asks another service</translation>
+    </message>
+    <message id="checkAreaConfiguration">
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="checkAreaMachine">
+        <source>Машина</source>
+        <translation>Machine</translation>
+    </message>
+    <message id="checkAreaService">
+        <source>Сервис</source>
+        <translation>Service</translation>
+    </message>
+    <message id="checkAskService">
+        <source>повторите позже или сообщите службе сервиса</source>
+        <translation>try again later, or tell those who run the service</translation>
+    </message>
+    <message id="checkAsking">
+        <source>сервис %1 отвечает…</source>
+        <translation>waiting for the service %1…</translation>
+    </message>
+    <message id="checkAttributeHalf">
+        <source>признак не передаётся: нет %1</source>
+        <translation>the attribute is not sent: there is no %1</translation>
+    </message>
+    <message id="checkBalance">
+        <source>баланс карты получен, ответ по схеме</source>
+        <translation>the card's balance came, the answer fits the schema</translation>
+    </message>
+    <message id="checkBreakerHalf">
+        <source>ничего не меняет без %1</source>
+        <translation>changes nothing without %1</translation>
+    </message>
+    <message id="checkCardRefused">
+        <source>сервис отказал карте, код %1: %2</source>
+        <translation>the service refuses the card, code %1: %2</translation>
+    </message>
+    <message id="checkCatalogue">
+        <source>товаров в каталоге: %1</source>
+        <translation>articles in the catalogue: %1</translation>
+    </message>
+    <message id="checkCatalogueWrong">
+        <source>каталог не читается</source>
+        <translation>the catalogue cannot be read</translation>
+    </message>
+    <message id="checkCertificateEnded">
+        <source>сертификат «%1» истёк %2</source>
+        <translation>the certificate "%1" ran out on %2</translation>
+    </message>
+    <message id="checkCertificateEnds">
+        <source>сертификат «%1» истекает %2</source>
+        <translation>the certificate "%1" runs out on %2</translation>
+    </message>
+    <message id="checkChoose">
+        <source>выберите одно из %1</source>
+        <translation>choose one of %1</translation>
+    </message>
+    <message id="checkClockAhead">
+        <source>часы спешат против сервиса на %1 с</source>
+        <translation>the clock is %1 s ahead of the service's</translation>
+    </message>
+    <message id="checkClockBehind">
+        <source>часы отстают от сервиса на %1 с</source>
+        <translation>the clock is %1 s behind the service's</translation>
+    </message>
+    <message id="checkClockGood">
+        <source>часы сходятся с сервисом, разница %1 с</source>
+        <translation>the clock agrees with the service's, difference %1 s</translation>
+    </message>
+    <message id="checkClockYourself">
+        <source>сверьте часы этой машины сами</source>
+        <translation>compare this machine's clock yourself</translation>
+    </message>
+    <message id="checkCodeNeverAsked">
+        <source>код не спросят никогда: %1 равно -1</source>
+        <translation>a code is never asked: %1 is -1</translation>
+    </message>
+    <message id="checkConfigMissing">
+        <source>%1: нет такого файла; укажите файл настроек через --config</source>
+        <translation>%1: there is no such file; name the settings with --config</translation>
+    </message>
+    <message id="checkConfigUnusable">
+        <source>настройки не читаются</source>
+        <translation>the settings cannot be read</translation>
+    </message>
+    <message id="checkConfirm">
+        <source>задайте %1=true или уберите предел</source>
+        <translation>set %1=true, or take the limit out</translation>
+    </message>
+    <message id="checkConnected">
+        <source>есть связь с %1: имя %2 мс, соединение %3 мс</source>
+        <translation>connected to %1: name %2 ms, connection %3 ms</translation>
+    </message>
+    <message id="checkConnectedTls">
+        <source>%1, TLS %2 мс</source>
+        <translation>%1, TLS %2 ms</translation>
+    </message>
+    <message id="checkConvert">
+        <source>переведите его в PEM: openssl x509 -in ФАЙЛ -outform pem</source>
+        <translation>convert it to PEM: openssl x509 -in FILE -outform pem</translation>
+    </message>
+    <message id="checkCredentialsHalf">
+        <source>нет %1</source>
+        <translation>there is no %1</translation>
+    </message>
+    <message id="checkCredentialsLetters">
+        <source>в значении не только латинские буквы; оно передаётся в UTF-8, кодировка системы — %1</source>
+        <translation>the value has more than Latin letters; it is sent in UTF-8, the system's encoding is %1</translation>
+    </message>
+    <message id="checkDefault">
+        <source>не задано, действует: %1</source>
+        <translation>not set, counts as: %1</translation>
+    </message>
+    <message id="checkDefaults">
+        <source>[%1] по умолчанию: %2</source>
+        <translation>[%1] by default: %2</translation>
+    </message>
+    <message id="checkDelimiterEmpty">
+        <source>разделитель пуст: тексты купонов не отделяются от сообщения и не печатаются</source>
+        <translation>the delimiter is empty: texts of coupons are not parted from the message, and not printed</translation>
+    </message>
+    <message id="checkExchangeFailed">
+        <source>обмен не удался: %1</source>
+        <translation>the exchange failed: %1</translation>
+    </message>
+    <message id="checkFileMissing">
+        <source>файла %1 нет или он не читается</source>
+        <translation>the file %1 is not there, or cannot be read</translation>
+    </message>
+    <message id="checkFileUnreadable">
+        <source>файл не читается: %1</source>
+        <translation>the file cannot be read: %1</translation>
+    </message>
+    <message id="checkFixCredentials">
+        <source>исправьте KorvelLoyaltyOnline:user и password</source>
+        <translation>correct KorvelLoyaltyOnline:user and password</translation>
+    </message>
+    <message id="checkFixNames">
+        <source>проверьте orgName, organization, businessUnit и pos со службой сервиса</source>
+        <translation>go through orgName, organization, businessUnit and pos with those who run the service</translation>
+    </message>
+    <message id="checkFixPath">
+        <source>исправьте путь в KorvelLoyaltyOnline:url</source>
+        <translation>correct the path in KorvelLoyaltyOnline:url</translation>
+    </message>
+    <message id="checkFixProxy">
+        <source>задайте их в RestClient:proxy: http://имя:пароль@прокси</source>
+        <translation>put them into RestClient:proxy: http://name:password@proxy</translation>
+    </message>
+    <message id="checkFolderMissing">
+        <source>папки %1 нет</source>
+        <translation>the folder %1 is not there</translation>
+    </message>
+    <message id="checkForExample">
+        <source>напишите, например, %1</source>
+        <translation>write, for example, %1</translation>
+    </message>
+    <message id="checkGiveCard">
+        <source>укажите тестовую карту: --card НОМЕР</source>
+        <translation>name a test card: --card NUMBER</translation>
+    </message>
+    <message id="checkGiveRights">
+        <source>проверьте его путь и права доступа</source>
+        <translation>check its path and its rights</translation>
+    </message>
+    <message id="checkJoinSections">
+        <source>соберите её настройки в одном месте</source>
+        <translation>put its settings into one place</translation>
+    </message>
+    <message id="checkKeepOneStatus">
+        <source>оставьте каждый статус в одном списке</source>
+        <translation>keep each status in one list</translation>
+    </message>
+    <message id="checkKeyAlone">
+        <source>ключ без сертификата ничего не меняет</source>
+        <translation>a key without a certificate changes nothing</translation>
+    </message>
+    <message id="checkKeyDiffers">
+        <source>ключ от другого сертификата</source>
+        <translation>the key belongs to another certificate</translation>
+    </message>
+    <message id="checkKeyMeant">
+        <source>возможно, имелся в виду %1</source>
+        <translation>was %1 meant?</translation>
+    </message>
+    <message id="checkKeyMissing">
+        <source>нет ключа PEM, который читается без пароля</source>
+        <translation>there is no PEM key that can be read without a password</translation>
+    </message>
+    <message id="checkKeySeeReference">
+        <source>уберите его; все ключи описаны в docs/settings.md</source>
+        <translation>take it out; docs/settings.md has all keys</translation>
+    </message>
+    <message id="checkKeyTwice">
+        <source>ключ уже задан в строке %1, действует этот</source>
+        <translation>the key was given before in line %1, this one counts</translation>
+    </message>
+    <message id="checkKeyUnknown">
+        <source>такого ключа нет, значение ни на что не влияет</source>
+        <translation>there is no such key, the value changes nothing</translation>
+    </message>
+    <message id="checkLatinCredentials">
+        <source>убедитесь, что сервис ждёт UTF-8, или возьмите латинские буквы и цифры</source>
+        <translation>make sure that the service expects UTF-8, or take Latin letters and digits</translation>
+    </message>
+    <message id="checkLimitUnused">
+        <source>ничего не меняет без %1</source>
+        <translation>changes nothing without %1</translation>
+    </message>
+    <message id="checkLimitsCrossed">
+        <source>предупреждение (%1 мин) не наступает раньше тревоги (%2 мин)</source>
+        <translation>the warning (%1 min) does not come before the alarm (%2 min)</translation>
+    </message>
+    <message id="checkLineMalformed">
+        <source>строка не читается, столбец %1</source>
+        <translation>the line cannot be read, column %1</translation>
+    </message>
+    <message id="checkMakeFolder">
+        <source>создайте её или исправьте путь</source>
+        <translation>make it, or correct the path</translation>
+    </message>
+    <message id="checkMakeRoom">
+        <source>освободите место: без него касса не сохранит чеки</source>
+        <translation>make room: without it the till cannot save cheques</translation>
+    </message>
+    <message id="checkMaskClose">
+        <source>поставьте «}» за именем свойства</source>
+        <translation>put a "}" behind the name of the property</translation>
+    </message>
+    <message id="checkMaskMeant">
+        <source>возможно, имелось в виду ${%1}</source>
+        <translation>was ${%1} meant?</translation>
+    </message>
+    <message id="checkMaskOpen">
+        <source>в маске не закрыто «${»</source>
+        <translation>the mask has a "${" that is not closed</translation>
+    </message>
+    <message id="checkMaskSeeReference">
+        <source>возьмите свойство из docs/settings.md</source>
+        <translation>take a property from docs/settings.md</translation>
+    </message>
+    <message id="checkMaskUnknown">
+        <source>в маске ${%1} всегда пусто: такого свойства нет</source>
+        <translation>${%1} in the mask is always empty: there is no such property</translation>
+    </message>
+    <message id="checkMatchKey">
+        <source>возьмите ключ, с которым заказан сертификат</source>
+        <translation>take the key that the certificate was ordered with</translation>
+    </message>
+    <message id="checkName">
+        <source>проверьте имя в KorvelLoyaltyOnline:url и сервер имён</source>
+        <translation>check the name in KorvelLoyaltyOnline:url and the name server</translation>
+    </message>
+    <message id="checkNameCatalogue">
+        <source>задайте Till:catalogue</source>
+        <translation>set Till:catalogue</translation>
+    </message>
+    <message id="checkNameCertificate">
+        <source>задайте RestClient:clientCert или уберите ключ</source>
+        <translation>set RestClient:clientCert, or take the key out</translation>
+    </message>
+    <message id="checkNameConfig">
+        <source>укажите файл настроек через --config</source>
+        <translation>name the settings with --config</translation>
+    </message>
+    <message id="checkNetwork">
+        <source>проверьте сеть и KorvelLoyaltyOnline:timeout</source>
+        <translation>check the network and KorvelLoyaltyOnline:timeout</translation>
+    </message>
+    <message id="checkNoCard">
+        <source>запрос баланса не проверен</source>
+        <translation>a balance was not asked for</translation>
+    </message>
+    <message id="checkNoCatalogue">
+        <source>каталога нет: касса не знает ни одного товара</source>
+        <translation>there is no catalogue: the till knows no article</translation>
+    </message>
+    <message id="checkNoCertificate">
+        <source>в файле %1 нет сертификата PEM</source>
+        <translation>the file %1 has no certificate in PEM</translation>
+    </message>
+    <message id="checkNoConfig">
+        <source>файла till.ini нет: действуют значения по умолчанию</source>
+        <translation>there is no till.ini: the defaults count</translation>
+    </message>
+    <message id="checkNoConnection">
+        <source>нет связи с %1: %2</source>
+        <translation>no connection to %1: %2</translation>
+    </message>
+    <message id="checkNoDate">
+        <source>сервис не сообщает времени, часы не сверены</source>
+        <translation>the service does not tell its time, the clocks were not compared</translation>
+    </message>
+    <message id="checkNotAmong">
+        <source>значения «%1» нет, касса с ним не запустится</source>
+        <translation>there is no value "%1", the till does not start with it</translation>
+    </message>
+    <message id="checkNotBoolean">
+        <source>«%1» — не true и не false, действует значение по умолчанию</source>
+        <translation>"%1" is neither true nor false, the default counts</translation>
+    </message>
+    <message id="checkNotDatabase">
+        <source>не адрес базы данных</source>
+        <translation>not an address of a database</translation>
+    </message>
+    <message id="checkNotInteger">
+        <source>«%1» — не целое число, действует значение по умолчанию</source>
+        <translation>"%1" is no whole number, the default counts</translation>
+    </message>
+    <message id="checkNotIntegers">
+        <source>«%1» в списке — не целое число</source>
+        <translation>"%1" in the list is no whole number</translation>
+    </message>
+    <message id="checkNotNumber">
+        <source>«%1» — не число с точкой, действует значение по умолчанию</source>
+        <translation>"%1" is no number with a point, the default counts</translation>
+    </message>
+    <message id="checkNotSoap">
+        <source>ответ — не сообщение сервиса лояльности</source>
+        <translation>the answer is no message of a loyalty service</translation>
+    </message>
+    <message id="checkNotUrl">
+        <source>не адрес http или https</source>
+        <translation>not an address of http or https</translation>
+    </message>
+    <message id="checkOtherCard">
+        <source>возьмите карту, которую сервис знает</source>
+        <translation>take a card that the service knows</translation>
+    </message>
+    <message id="checkOtherService">
+        <source>проверьте, тот ли это адрес и та ли версия сервиса</source>
+        <translation>check whether this is the right address, and the right version of the service</translation>
+    </message>
+    <message id="checkOtherState">
+        <source>укажите другую папку в Till:state или --state</source>
+        <translation>name another folder with Till:state or --state</translation>
+    </message>
+    <message id="checkOutOfRange">
+        <source>значение «%1» вне допустимых пределов %2</source>
+        <translation>the value "%1" is outside the range %2</translation>
+    </message>
+    <message id="checkOverlaid">
+        <source>действует вместо %1:%2</source>
+        <translation>counts in place of %1:%2</translation>
+    </message>
+    <message id="checkPathWrong">
+        <source>по этому пути сервиса нет (%1)</source>
+        <translation>there is no service at this path (%1)</translation>
+    </message>
+    <message id="checkPercentageMissing">
+        <source>без %1 кассир не видит процента уценки</source>
+        <translation>without %1 the cashier does not see the percentage of a markdown</translation>
+    </message>
+    <message id="checkPlainAuthorisation">
+        <source>пароль и данные покупателей идут до %1 открытым текстом</source>
+        <translation>the password and the customers' data go to %1 in plain text</translation>
+    </message>
+    <message id="checkPlugin">
+        <source>модуль лояльности %1 подходит этой кассе</source>
+        <translation>the loyalty plug-in %1 fits this till</translation>
+    </message>
+    <message id="checkPluginWrong">
+        <source>модуль лояльности не подходит</source>
+        <translation>the loyalty plug-in does not fit</translation>
+    </message>
+    <message id="checkPort">
+        <source>проверьте адрес и порт, запущен ли сервис, и сетевой экран</source>
+        <translation>check address and port, whether the service runs, and the firewall</translation>
+    </message>
+    <message id="checkProxyUnauthorised">
+        <source>прокси требует пользователя и пароль</source>
+        <translation>the proxy wants a user and a password</translation>
+    </message>
+    <message id="checkPutPercentage">
+        <source>поставьте %1 туда, где должен стоять процент</source>
+        <translation>put %1 where the percentage is to stand</translation>
+    </message>
+    <message id="checkRemoveOne">
+        <source>уберите лишнюю строку</source>
+        <translation>take one of the lines out</translation>
+    </message>
+    <message id="checkRenew">
+        <source>закажите новый сертификат заранее</source>
+        <translation>order a new certificate in good time</translation>
+    </message>
+    <message id="checkRequestRefused">
+        <source>сервис не принял запрос (%1): %2</source>
+        <translation>the service does not take the request (%1): %2</translation>
+    </message>
+    <message id="checkRoom">
+        <source>на диске папки %1 свободно %2 МиБ</source>
+        <translation>the disk of the folder %1 has %2 MiB free</translation>
+    </message>
+    <message id="checkRunAsOwner">
+        <source>выполните проверку от имени пользователя кассы</source>
+        <translation>run the check as the till's user</translation>
+    </message>
+    <message id="checkSameService">
+        <source>укажите тот же сервис или уберите ключ</source>
+        <translation>name the same service, or take the key out</translation>
+    </message>
+    <message id="checkSecretReadable">
+        <source>секрет стоит в файле %1, который могут читать другие</source>
+        <translation>a secret stands in the file %1, which others can read</translation>
+    </message>
+    <message id="checkSectionMeant">
+        <source>возможно, имелась в виду [%1]</source>
+        <translation>was [%1] meant?</translation>
+    </message>
+    <message id="checkSectionSeeReference">
+        <source>уберите её; все секции описаны в docs/settings.md</source>
+        <translation>take it out; docs/settings.md has all sections</translation>
+    </message>
+    <message id="checkSectionTwice">
+        <source>секция [%1] уже начата в строке %2</source>
+        <translation>the section [%1] was begun in line %2 already</translation>
+    </message>
+    <message id="checkSectionUnknown">
+        <source>секцию [%1] никто не читает</source>
+        <translation>nothing reads the section [%1]</translation>
+    </message>
+    <message id="checkServiceSkipped">
+        <source>сервис не проверен: --no-service</source>
+        <translation>the service was not asked: --no-service</translation>
+    </message>
+    <message id="checkSetBoth">
+        <source>задайте оба значения больше нуля или уберите оба</source>
+        <translation>set both above zero, or take both out</translation>
+    </message>
+    <message id="checkSetClock">
+        <source>поставьте часы и включите их сверку (timedatectl): чеки уходят с этим временем</source>
+        <translation>set the clock and let it be kept right (timedatectl): cheques go out with its time</translation>
+    </message>
+    <message id="checkSetCredentials">
+        <source>задайте пользователя и пароль или уберите оба</source>
+        <translation>set user and password, or take both out</translation>
+    </message>
+    <message id="checkSetDelimiter">
+        <source>задайте разделитель сервиса или уберите ключ</source>
+        <translation>set the service's delimiter, or take the key out</translation>
+    </message>
+    <message id="checkSetKey">
+        <source>задайте в RestClient:clientKey файл с ключом без пароля</source>
+        <translation>let RestClient:clientKey name a file with the key and no password</translation>
+    </message>
+    <message id="checkSetLimit">
+        <source>задайте %1, 0 спрашивает код всегда, или уберите useConfirmation</source>
+        <translation>set %1, where 0 always asks for a code, or take useConfirmation out</translation>
+    </message>
+    <message id="checkSetPartner">
+        <source>задайте %1 в той же секции</source>
+        <translation>set %1 in the same section</translation>
+    </message>
+    <message id="checkSeverityError">
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message id="checkSeverityNote">
+        <source>заметка</source>
+        <translation>note</translation>
+    </message>
+    <message id="checkSeverityOk">
+        <source>порядок</source>
+        <translation>ok</translation>
+    </message>
+    <message id="checkSeverityWarning">
+        <source>предупреждение</source>
+        <translation>warning</translation>
+    </message>
+    <message id="checkSlow">
+        <source>ускорьте сеть или сервис, или увеличьте KorvelLoyaltyOnline:timeout</source>
+        <translation>make network or service faster, or raise KorvelLoyaltyOnline:timeout</translation>
+    </message>
+    <message id="checkStateForeign">
+        <source>папка %1 принадлежит пользователю %2</source>
+        <translation>the folder %1 belongs to the user %2</translation>
+    </message>
+    <message id="checkStateGood">
+        <source>папка %1 готова</source>
+        <translation>the folder %1 is ready</translation>
+    </message>
+    <message id="checkStateImpossible">
+        <source>папку %1 нельзя создать в %2</source>
+        <translation>the folder %1 cannot be made in %2</translation>
+    </message>
+    <message id="checkStateMissing">
+        <source>папки %1 ещё нет, касса создаст её</source>
+        <translation>the folder %1 is not there yet, the till will make it</translation>
+    </message>
+    <message id="checkStateNoFolder">
+        <source>%1 — не папка</source>
+        <translation>%1 is no folder</translation>
+    </message>
+    <message id="checkStateReadOnly">
+        <source>в папку %1 нельзя писать</source>
+        <translation>the folder %1 cannot be written to</translation>
+    </message>
+    <message id="checkStateReadable">
+        <source>в папку %1 могут заглядывать другие: там данные покупателей</source>
+        <translation>others can look into the folder %1: it has customers' data</translation>
+    </message>
+    <message id="checkStateRights">
+        <source>дайте пользователю кассы права или измените Till:state</source>
+        <translation>give the till's user the rights, or change Till:state</translation>
+    </message>
+    <message id="checkStateTakeRights">
+        <source>chmod 700 %1</source>
+        <translation>chmod 700 %1</translation>
+    </message>
+    <message id="checkStatusesTwice">
+        <source>статусы %1 есть и в forbiddenCardStatusesForCustomer: узнает и покупатель</source>
+        <translation>the statuses %1 are in forbiddenCardStatusesForCustomer too: the customer is told</translation>
+    </message>
+    <message id="checkTakeRights">
+        <source>chmod 600 %1; пароль лучше держать в отдельном файле: @file:/путь</source>
+        <translation>chmod 600 %1; better keep a password in a file of its own: @file:/path</translation>
+    </message>
+    <message id="checkTemplate">
+        <source>шаблон печати %1 в порядке</source>
+        <translation>the print template %1 is in order</translation>
+    </message>
+    <message id="checkTemplateWrong">
+        <source>шаблон %1 не печатается</source>
+        <translation>the template %1 cannot be printed</translation>
+    </message>
+    <message id="checkTlsUnused">
+        <source>ничего не меняет: адрес сервиса начинается с http://</source>
+        <translation>changes nothing: the service's address begins with http://</translation>
+    </message>
+    <message id="checkTook">
+        <source>ответ занял %1 мс из %2 с</source>
+        <translation>the answer took %1 ms of %2 s</translation>
+    </message>
+    <message id="checkTrust">
+        <source>проверьте сертификат сервиса, RestClient:caFile и часы этой машины</source>
+        <translation>check the service's certificate, RestClient:caFile and this machine's clock</translation>
+    </message>
+    <message id="checkUnauthorised">
+        <source>сервис не принял пользователя и пароль (%1)</source>
+        <translation>the service does not accept user and password (%1)</translation>
+    </message>
+    <message id="checkUnavailable">
+        <source>сервис сейчас недоступен (%1)</source>
+        <translation>the service is not available now (%1)</translation>
+    </message>
+    <message id="checkUseHttps">
+        <source>укажите в KorvelLoyaltyOnline:url адрес https://</source>
+        <translation>let KorvelLoyaltyOnline:url begin with https://</translation>
+    </message>
+    <message id="checkUserColon">
+        <source>в имени двоеточие: сервис примет его остаток за начало пароля</source>
+        <translation>the name has a colon: the service takes what follows for the password's beginning</translation>
+    </message>
+    <message id="checkUserMark">
+        <source>знак %2 в имени заменяется паролем</source>
+        <translation>%2 in the name is replaced by the password</translation>
+    </message>
+    <message id="checkUserWithoutColon">
+        <source>попросите у сервиса имя без двоеточия</source>
+        <translation>ask the service for a name without a colon</translation>
+    </message>
+    <message id="checkUserWithoutMark">
+        <source>попросите у сервиса имя без %2</source>
+        <translation>ask the service for a name without %2</translation>
+    </message>
+    <message id="checkWarnEarlier">
+        <source>задайте warnMinutes меньше alarmMinutes</source>
+        <translation>set warnMinutes below alarmMinutes</translation>
+    </message>
+    <message id="checkWorst">
+        <source>Итог: %1</source>
+        <translation>In all: %1</translation>
+    </message>
+    <message id="commandLineAccept">
+        <source>проверяет, соблюдает ли сервис лояльности протокол; модуль не загружает</source>
+        <translation>looks whether a loyalty service keeps to the protocol; loads no plug-in</translation>
+    </message>
+    <message id="commandLineAcceptArticle">
+        <source>товар, известный сервису, и его цена; можно указать несколько раз</source>
+        <translation>an article that the service knows, and its price; may be given several times</translation>
+    </message>
+    <message id="commandLineAcceptCaFile">
+        <source>сертификаты PEM, которым доверять вместо системных</source>
+        <translation>PEM certificates to trust instead of the system's</translation>
+    </message>
+    <message id="commandLineAcceptCard">
+        <source>тестовая карта</source>
+        <translation>the test card</translation>
+    </message>
+    <message id="commandLineAcceptCode">
+        <source>код подтверждения, который всегда сообщают держателю карты</source>
+        <translation>the verification code that the card's holder is always told</translation>
+    </message>
+    <message id="commandLineAcceptCodeCommand">
+        <source>печатает код, сообщённый держателю, для KORVEL_CARD и KORVEL_CHEQUE</source>
+        <translation>prints the code that the holder was told, for KORVEL_CARD and KORVEL_CHEQUE</translation>
+    </message>
+    <message id="commandLineAcceptConfig">
+        <source>настройки: url, user и password; без него till.ini</source>
+        <translation>settings for url, user and password; without it till.ini</translation>
+    </message>
+    <message id="commandLineAcceptCoupon">
+        <source>применимый купон</source>
+        <translation>a coupon that is applicable</translation>
+    </message>
+    <message id="commandLineAcceptList">
+        <source>перечисляет сценарии и их правила, ничего не запрашивая</source>
+        <translation>tells the flows and their rules, and asks nobody</translation>
+    </message>
+    <message id="commandLineAcceptOnly">
+        <source>этот сценарий; можно указать несколько раз</source>
+        <translation>this flow; may be given several times</translation>
+    </message>
+    <message id="commandLineAcceptOrgName">
+        <source>сеть, orgName</source>
+        <translation>the chain, orgName</translation>
+    </message>
+    <message id="commandLineAcceptOrganization">
+        <source>организация</source>
+        <translation>the company</translation>
+    </message>
+    <message id="commandLineAcceptPasswordFile">
+        <source>пароль в первой строке файла</source>
+        <translation>its first line is the password</translation>
+    </message>
+    <message id="commandLineAcceptPos">
+        <source>касса; без неё касса из образцов</source>
+        <translation>the till; without it that of the samples</translation>
+    </message>
+    <message id="commandLineAcceptProtocol">
+        <source>папка наподобие protocol/ вместо встроенной</source>
+        <translation>a folder like protocol/ instead of what is built in</translation>
+    </message>
+    <message id="commandLineAcceptShop">
+        <source>магазин, BusinessUnit</source>
+        <translation>the shop, BusinessUnit</translation>
+    </message>
+    <message id="commandLineAcceptTimeout">
+        <source>предел каждого обмена в секундах; без него 15</source>
+        <translation>limit of each exchange in seconds; without it 15</translation>
+    </message>
+    <message id="commandLineAcceptUnknownCard">
+        <source>карта, которой сервис не знает</source>
+        <translation>a card that the service does not know</translation>
+    </message>
+    <message id="commandLineAcceptUrl">
+        <source>адрес сервиса; без него адрес из настроек</source>
+        <translation>of the service; without it that of the settings</translation>
+    </message>
+    <message id="commandLineAcceptUser">
+        <source>пользователь для авторизации Basic</source>
+        <translation>for Basic authorisation</translation>
+    </message>
+    <message id="commandLineAcceptWrite">
+        <source>регистрирует и чеки на тестовую карту и возвращает всё назад</source>
+        <translation>registers cheques on the test card too, and takes them back</translation>
+    </message>
+    <message id="commandLineArguments">
+        <source>Аргументы</source>
+        <translation>Arguments</translation>
+    </message>
+    <message id="commandLineAsked">
+        <source>номер чека или возврата, либо карты: её последние чеки</source>
+        <translation>number of a cheque or return, or of a card for its last cheques</translation>
+    </message>
+    <message id="commandLineBundle">
+        <source>записать один архив для поддержки, без паролей и кодов</source>
+        <translation>writes one archive for support, without passwords and codes</translation>
+    </message>
+    <message id="commandLineCard">
+        <source>это номер карты</source>
+        <translation>the number is a card's</translation>
+    </message>
+    <message id="commandLineCheck">
+        <source>проверяет настройки, машину и сервис; 0: порядок, 1: предупреждения, 2: ошибки</source>
+        <translation>looks at settings, machine and service; 0: good, 1: warnings, 2: errors</translation>
+    </message>
+    <message id="commandLineCheckCard">
+        <source>тестовая карта, баланс которой запросить</source>
+        <translation>a test card whose balance is asked for</translation>
+    </message>
+    <message id="commandLineCheckNoService">
+        <source>не обращаться к сервису</source>
+        <translation>does not connect to the service</translation>
+    </message>
+    <message id="commandLineCheque">
+        <source>это номер чека</source>
+        <translation>the number is a cheque's</translation>
+    </message>
+    <message id="commandLineCommandWord">
+        <source>КОМАНДА</source>
+        <translation>COMMAND</translation>
+    </message>
+    <message id="commandLineCommands">
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message id="commandLineConfig">
+        <source>настройки; без него till.ini в этой папке или установленный</source>
+        <translation>settings; without it till.ini here, or the installed one</translation>
+    </message>
+    <message id="commandLineExcludes">
+        <source>без</source>
+        <translation>not with</translation>
+    </message>
+    <message id="commandLineExplain">
+        <source>рассказывает, где баллы чека или карты; ничего не меняет, модуля не загружает</source>
+        <translation>tells where the points of a cheque or a card are; changes nothing, loads no plug-in</translation>
+    </message>
+    <message id="commandLineFromBundle">
+        <source>архив для поддержки вместо рабочей папки</source>
+        <translation>an archive for support instead of the state folder</translation>
+    </message>
+    <message id="commandLineHelp">
+        <source>выводит эту справку и завершает работу</source>
+        <translation>prints this help and ends</translation>
+    </message>
+    <message id="commandLineId">
+        <source>только документ, метка которого начинается так</source>
+        <translation>only the document whose correlation id begins so</translation>
+    </message>
+    <message id="commandLineJson">
+        <source>для программ: JSON вместо текста</source>
+        <translation>for programs: JSON instead of text</translation>
+    </message>
+    <message id="commandLineNoService">
+        <source>не спрашивать систему лояльности</source>
+        <translation>asks the loyalty service nothing</translation>
+    </message>
+    <message id="commandLineOptions">
+        <source>Параметры</source>
+        <translation>Options</translation>
+    </message>
+    <message id="commandLineOptionsWord">
+        <source>ПАРАМЕТРЫ</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message id="commandLinePlugin">
+        <source>модуль лояльности; без него установленный с программой</source>
+        <translation>the plug-in; without it the one installed with the program</translation>
+    </message>
+    <message id="commandLineQueue">
+        <source>следит за исходящей очередью, в том числе при работающей кассе; модуль не загружает</source>
+        <translation>looks after the outgoing queue, also while the till is running; loads no plug-in</translation>
+    </message>
+    <message id="commandLineQueueDeliver">
+        <source>отправляет сейчас всё, что ждёт; 0: доставлено всё, 1: не всё</source>
+        <translation>sends everything that waits now; 0: all of it was delivered, 1: not all</translation>
+    </message>
+    <message id="commandLineQueueExport">
+        <source>переносит недоставленное в файл, для другой машины</source>
+        <translation>moves what is not delivered to a file, for another machine</translation>
+    </message>
+    <message id="commandLineQueueExportFile">
+        <source>сюда попадут сообщения, без логина и пароля</source>
+        <translation>gets the messages, without credentials</translation>
+    </message>
+    <message id="commandLineQueueId">
+        <source>номер сообщения или его начало</source>
+        <translation>id of the message, or its beginning</translation>
+    </message>
+    <message id="commandLineQueueIds">
+        <source>номера сообщений или их начала</source>
+        <translation>ids of messages, or their beginnings</translation>
+    </message>
+    <message id="commandLineQueueImport">
+        <source>принимает сообщения из такого файла</source>
+        <translation>takes the messages of such a file</translation>
+    </message>
+    <message id="commandLineQueueImportFile">
+        <source>записан командой export</source>
+        <translation>was written by export</translation>
+    </message>
+    <message id="commandLineQueueList">
+        <source>что не доставлено, в порядке постановки в очередь</source>
+        <translation>what is not delivered, in the order of enqueueing</translation>
+    </message>
+    <message id="commandLineQueueListAll">
+        <source>доставленные сообщения тоже</source>
+        <translation>the delivered messages too</translation>
+    </message>
+    <message id="commandLineQueueListStates">
+        <source>только сообщения в этих состояниях: pending, sending, delivered, refused, parked</source>
+        <translation>only messages of these states: pending, sending, delivered, refused, parked</translation>
+    </message>
+    <message id="commandLineQueueMeantAll">
+        <source>все сообщения, для которых это возможно, вместо номеров</source>
+        <translation>every message that can be changed so, instead of ids</translation>
+    </message>
+    <message id="commandLineQueueMetrics">
+        <source>те же показатели текстом OpenMetrics</source>
+        <translation>the same figures as OpenMetrics text</translation>
+    </message>
+    <message id="commandLineQueuePlain">
+        <source>с логином, паролем и номерами карт</source>
+        <translation>credentials and card numbers too</translation>
+    </message>
+    <message id="commandLineQueueReauthorise">
+        <source>даёт недоставленному логин и пароль из настроек</source>
+        <translation>gives what is not delivered the user and password of the settings</translation>
+    </message>
+    <message id="commandLineQueueRetry">
+        <source>разрешает отправить сообщения при первой возможности</source>
+        <translation>lets messages be sent as soon as possible</translation>
+    </message>
+    <message id="commandLineQueueRetryStates">
+        <source>все сообщения в этих состояниях вместо номеров: pending, refused, parked</source>
+        <translation>every message of these states, instead of ids: pending, refused, parked</translation>
+    </message>
+    <message id="commandLineQueueSetAside">
+        <source>откладывает сообщения, пока человек не вернёт их командой retry</source>
+        <translation>parks messages until a person retries them</translation>
+    </message>
+    <message id="commandLineQueueSetAsideStates">
+        <source>все сообщения в этих состояниях вместо номеров: pending, refused</source>
+        <translation>every message of these states, instead of ids: pending, refused</translation>
+    </message>
+    <message id="commandLineQueueShow">
+        <source>одно сообщение со всем, что о нём хранится</source>
+        <translation>one message with everything that is kept of it</translation>
+    </message>
+    <message id="commandLineQueueState">
+        <source>папка состояния кассы; без него Till:state</source>
+        <translation>the till's state folder; without it Till:state</translation>
+    </message>
+    <message id="commandLineQueueStatus">
+        <source>показатели; код завершения 0: порядок, 1: предупреждение, 2: тревога</source>
+        <translation>figures; exit status 0: good, 1: warning, 2: alarm</translation>
+    </message>
+    <message id="commandLineQueueWatch">
+        <source>постоянно отправляет всё, чему пришёл срок: служба доставки</source>
+        <translation>sends what is due, all the time: the delivery service</translation>
+    </message>
+    <message id="commandLineQueueWatchOnce">
+        <source>отправляет то, чему пришёл срок, и завершает работу</source>
+        <translation>sends what is due now, and ends</translation>
+    </message>
+    <message id="commandLineRun">
+        <source>продаёт по сценарию или по командам с клавиатуры</source>
+        <translation>sells by a script or at a prompt</translation>
+    </message>
+    <message id="commandLineScript">
+        <source>команды; без него стандартный ввод</source>
+        <translation>commands; without it standard input</translation>
+    </message>
+    <message id="commandLineTill">
+        <source>Касса, которая продаёт с модулем лояльности.</source>
+        <translation>A till that sells cheques with the loyalty plug-in.</translation>
+    </message>
+    <message id="commandLineTillState">
+        <source>документы, очередь, журналы и чеки</source>
+        <translation>documents, queue, journal, receipts and log</translation>
+    </message>
+    <message id="commandLineTranscript">
+        <source>сюда пишется по объекту JSON на команду; -: стандартный вывод</source>
+        <translation>one JSON object per command goes there; -: standard output</translation>
+    </message>
+    <message id="commandLineVersion">
+        <source>выводит версию программы и завершает работу</source>
+        <translation>prints the version of the program and ends</translation>
+    </message>
+    <message id="commandLineWindow">
+        <source>открывает окно кассира</source>
+        <translation>opens the cashier's window</translation>
+    </message>
+    <message id="commandLineWindowProgram">
+        <source>Окно кассира.</source>
+        <translation>The cashier's window of the till.</translation>
+    </message>
+    <message id="commandLineWord">
+        <source>Вызов</source>
+        <translation>Usage</translation>
+    </message>
     <message id="configColonInSection">
         <source>«:» в имени секции; выберите имя без неё</source>
         <translation>":" in a section's name; choose a name without it</translation>
@@ -187,9 +1303,29 @@
         <source>у настройки нет ключа; напишите его перед «=»</source>
         <translation>the setting has no key; write one before "="</translation>
     </message>
+    <message id="configKeyRepeated">
+        <source>%1:%2: ключ %3: уже задан в строке %4, действует этот</source>
+        <translation>%1:%2: key %3: given before in line %4, this one counts</translation>
+    </message>
     <message id="configLineNotUtf8">
         <source>строка не в кодировке UTF-8; сохраните файл в UTF-8</source>
         <translation>the line is not in UTF-8; save the file as UTF-8</translation>
+    </message>
+    <message id="configMalformedBoolean">
+        <source>ожидалось true или false, действует значение по умолчанию</source>
+        <translation>expected true or false, using the default</translation>
+    </message>
+    <message id="configMalformedInteger">
+        <source>ожидалось целое число, действует значение по умолчанию</source>
+        <translation>expected a whole number, using the default</translation>
+    </message>
+    <message id="configMalformedItem">
+        <source>ожидались целые числа через запятую, «%1» пропущено</source>
+        <translation>expected whole numbers with commas between, leaving out "%1"</translation>
+    </message>
+    <message id="configMalformedNumber">
+        <source>ожидалось число, действует значение по умолчанию</source>
+        <translation>expected a number, using the default</translation>
     </message>
     <message id="configNotUtf8">
         <source>%1: файл не в кодировке UTF-8; сохраните его в UTF-8</source>
@@ -214,6 +1350,10 @@
     <message id="configUnreadable">
         <source>%1: файл не читается: %2; проверьте его путь и права доступа</source>
         <translation>%1: the file cannot be read: %2; check its path and its permissions</translation>
+    </message>
+    <message id="configWarning">
+        <source>%1ключ %2: %3</source>
+        <translation>%1key %2: %3</translation>
     </message>
     <message id="consoleAnswers">
         <source>Кассира спрашивают: %1, он отвечает: %2</source>
@@ -299,6 +1439,10 @@
         <source>касса&gt; </source>
         <translation>till&gt; </translation>
     </message>
+    <message id="consolePromptWithoutLoyalty">
+        <source>касса без лояльности&gt; </source>
+        <translation>till without loyalty&gt; </translation>
+    </message>
     <message id="consoleReads">
         <source>Кассир читает: %1</source>
         <translation>The cashier reads: %1</translation>
@@ -378,6 +1522,486 @@
     <message id="documentTypeNotKept">
         <source>значения типа %1 нельзя хранить в документе</source>
         <translation>values of the type %1 cannot be kept in a document</translation>
+    </message>
+    <message id="explainArchiveWithoutQueue">
+        <source>В архиве нет сообщений очереди</source>
+        <translation>The archive has no messages of the queue</translation>
+    </message>
+    <message id="explainAttempt">
+        <source>Попытка %1 отправить сообщение не удалась: %2</source>
+        <translation>Attempt %1 to send the message failed: %2</translation>
+    </message>
+    <message id="explainAvailable">
+        <source>можно списать %1</source>
+        <translation>can be spent %1</translation>
+    </message>
+    <message id="explainBalance">
+        <source>на карте %1</source>
+        <translation>on the card %1</translation>
+    </message>
+    <message id="explainBalanceAgreed">
+        <source>Система лояльности узнала карту %1</source>
+        <translation>The loyalty service knows the card %1</translation>
+    </message>
+    <message id="explainBalanceNow">
+        <source>Система лояльности сейчас</source>
+        <translation>The loyalty service now</translation>
+    </message>
+    <message id="explainBalanceRefused">
+        <source>Система лояльности не приняла карту %1</source>
+        <translation>The loyalty service did not accept the card %1</translation>
+    </message>
+    <message id="explainBalanceUnanswered">
+        <source>На вопрос о карте %1 система лояльности не ответила</source>
+        <translation>The loyalty service did not answer the question about the card %1</translation>
+    </message>
+    <message id="explainBooked">
+        <source>проведены в системе лояльности</source>
+        <translation>booked by the loyalty service</translation>
+    </message>
+    <message id="explainCalculateAgreed">
+        <source>Система лояльности рассчитала чек; этим ещё ничего не проведено</source>
+        <translation>The loyalty service calculated the cheque; that books nothing yet</translation>
+    </message>
+    <message id="explainCalculateRefused">
+        <source>Система лояльности отказалась рассчитать чек</source>
+        <translation>The loyalty service refused to calculate the cheque</translation>
+    </message>
+    <message id="explainCalculateUnanswered">
+        <source>На запрос расчёта система лояльности не ответила; проведено ничего не было</source>
+        <translation>The loyalty service did not answer the request to calculate; nothing was booked</translation>
+    </message>
+    <message id="explainCalculateWithCode">
+        <source>Система лояльности рассчитала чек и выслала покупателю код подтверждения</source>
+        <translation>The loyalty service calculated the cheque and sent the customer a verification code</translation>
+    </message>
+    <message id="explainCancelled">
+        <source>Документ отменён на кассе</source>
+        <translation>The document was cancelled at the till</translation>
+    </message>
+    <message id="explainClosed">
+        <source>Документ закрыт и напечатан</source>
+        <translation>The document was closed and printed</translation>
+    </message>
+    <message id="explainDelivered">
+        <source>Сообщение доставлено: система лояльности провела документ</source>
+        <translation>The message was delivered: the loyalty service booked the document</translation>
+    </message>
+    <message id="explainEarned">
+        <source>начислено %1</source>
+        <translation>earned %1</translation>
+    </message>
+    <message id="explainEnqueued">
+        <source>Документ записан в очередь отправки, сообщение %1</source>
+        <translation>The document was put into the outgoing queue, message %1</translation>
+    </message>
+    <message id="explainForeignAnswer">
+        <source>ответил кто-то другой</source>
+        <translation>somebody else answered</translation>
+    </message>
+    <message id="explainFromDocument">
+        <source>документ</source>
+        <translation>document</translation>
+    </message>
+    <message id="explainFromJournal">
+        <source>журнал</source>
+        <translation>journal</translation>
+    </message>
+    <message id="explainFromLog">
+        <source>лог</source>
+        <translation>log</translation>
+    </message>
+    <message id="explainFromQueue">
+        <source>очередь</source>
+        <translation>queue</translation>
+    </message>
+    <message id="explainFromService">
+        <source>система</source>
+        <translation>service</translation>
+    </message>
+    <message id="explainGivenBack">
+        <source>возвращено списанных %1</source>
+        <translation>spent points given back %1</translation>
+    </message>
+    <message id="explainHeading">
+        <source>%1, %2 (метка %3)</source>
+        <translation>%1, %2 (correlation id %3)</translation>
+    </message>
+    <message id="explainHeadingCard">
+        <source>карта %1</source>
+        <translation>card %1</translation>
+    </message>
+    <message id="explainHeadingNoCard">
+        <source>без карты</source>
+        <translation>without a card</translation>
+    </message>
+    <message id="explainHeadingReturn">
+        <source>Возврат %1</source>
+        <translation>Return %1</translation>
+    </message>
+    <message id="explainHeadingReturnOf">
+        <source>Возврат %1 по чеку %2</source>
+        <translation>Return %1 of cheque %2</translation>
+    </message>
+    <message id="explainHeadingSale">
+        <source>Чек %1</source>
+        <translation>Cheque %1</translation>
+    </message>
+    <message id="explainIsParked">
+        <source>отложены в очереди до решения человека</source>
+        <translation>parked in the queue until a person decides</translation>
+    </message>
+    <message id="explainJournalEndsTorn">
+        <source>Последняя строка журнала не дописана: касса как раз пишет её, или питание пропало</source>
+        <translation>The last line of the journal is not complete: the till is writing it just now, or the power was cut</translation>
+    </message>
+    <message id="explainJournalTorn">
+        <source>Повреждённых строк журнала пропущено: %1; в рассказе может чего-то не хватать</source>
+        <translation>Damaged lines of the journal passed over: %1; the story may lack something</translation>
+    </message>
+    <message id="explainLastOfCard">
+        <source>Карта %1: последние чеки и возвраты, всего их больше</source>
+        <translation>Card %1: the last cheques and returns, there are more of them</translation>
+    </message>
+    <message id="explainLogged">
+        <source>Журнал программы: %1</source>
+        <translation>The program logged: %1</translation>
+    </message>
+    <message id="explainMessageRefused">
+        <source>Система лояльности отказалась принять сообщение: %1</source>
+        <translation>The loyalty service refused the message: %1</translation>
+    </message>
+    <message id="explainMoved">
+        <source>Сообщение перенесено в файл %1 для другой машины</source>
+        <translation>The message was moved to the file %1 for another machine</translation>
+    </message>
+    <message id="explainNeverEarned">
+        <source>их не было: некому начислять</source>
+        <translation>there were none: nobody could get any</translation>
+    </message>
+    <message id="explainNext">
+        <source>Что делать: %1</source>
+        <translation>What to do: %1</translation>
+    </message>
+    <message id="explainNextAskService">
+        <source>Спросите владельца системы лояльности, проведён ли документ с этим номером и временем; до ответа ничего не начисляйте вручную</source>
+        <translation>Ask who runs the loyalty service whether it has booked a document of this number and time; credit nothing by hand before the answer</translation>
+    </message>
+    <message id="explainNextClose">
+        <source>Закройте документ на кассе: проведённый раньше второй раз не считается</source>
+        <translation>Close the document at the till: what was booked before does not count twice</translation>
+    </message>
+    <message id="explainNextDeliver">
+        <source>Сообщение уйдёт само; чтобы отправить его сейчас: korvel-till queue deliver</source>
+        <translation>The message goes out by itself; to send it now: korvel-till queue deliver</translation>
+    </message>
+    <message id="explainNextForeign">
+        <source>Проверьте KorvelLoyaltyOnline:url и то, что стоит между кассой и системой лояльности; проведён ли документ, знает её владелец</source>
+        <translation>Check KorvelLoyaltyOnline:url and what stands between the till and the loyalty service; whether the document is booked, who runs the service knows</translation>
+    </message>
+    <message id="explainNextMoved">
+        <source>Посмотрите korvel-till queue list там, где файл принят; если нигде, примените к нему здесь korvel-till queue import</source>
+        <translation>Look at korvel-till queue list where the file was imported; if nowhere, import it here with korvel-till queue import</translation>
+    </message>
+    <message id="explainNextNoCard">
+        <source>На кассе ничего сделать нельзя: чек продан без карты. Начислить баллы за него может только владелец системы лояльности</source>
+        <translation>Nothing can be done at the till: the cheque was sold without a card. Only who runs the loyalty service can credit points for it</translation>
+    </message>
+    <message id="explainNextNothing">
+        <source>Ничего делать не нужно</source>
+        <translation>Nothing needs to be done</translation>
+    </message>
+    <message id="explainNextOpen">
+        <source>Закройте документ на кассе</source>
+        <translation>Close the document at the till</translation>
+    </message>
+    <message id="explainNextParked">
+        <source>Прочитайте сообщение: korvel-till queue show %1. Отправить снова: korvel-till queue retry %1</source>
+        <translation>Read the message: korvel-till queue show %1. To send it again: korvel-till queue retry %1</translation>
+    </message>
+    <message id="explainNextQueueUnseen">
+        <source>Сделайте очередь доступной (korvel-till queue status) и спросите ещё раз</source>
+        <translation>Make the queue available (korvel-till queue status) and ask again</translation>
+    </message>
+    <message id="explainNextReauthorise">
+        <source>Исправьте имя и пароль в настройках и выполните korvel-till queue reauthorise</source>
+        <translation>Correct user and password in the settings, then run korvel-till queue reauthorise</translation>
+    </message>
+    <message id="explainNextRefused">
+        <source>Прочитайте ответ: korvel-till queue show %1. Когда причину устранят в системе лояльности: korvel-till queue retry %1</source>
+        <translation>Read the answer: korvel-till queue show %1. When the cause is remedied at the loyalty service: korvel-till queue retry %1</translation>
+    </message>
+    <message id="explainNextRefusedOpen">
+        <source>Устраните причину и закройте документ ещё раз, или отмените его</source>
+        <translation>Remedy the cause and close the document again, or cancel it</translation>
+    </message>
+    <message id="explainNoCard">
+        <source>карта %1 не найдена</source>
+        <translation>the card %1 was not found</translation>
+    </message>
+    <message id="explainNoCheque">
+        <source>чек %1 не найден</source>
+        <translation>the cheque %1 was not found</translation>
+    </message>
+    <message id="explainNoError">
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message id="explainNothing">
+        <source>нет ни чека, ни карты %1</source>
+        <translation>there is neither a cheque nor a card %1</translation>
+    </message>
+    <message id="explainOfCard">
+        <source>Карта %1: чеки и возвраты этой кассы</source>
+        <translation>Card %1: cheques and returns of this till</translation>
+    </message>
+    <message id="explainOffline">
+        <source>Чек закончен без связи с системой лояльности</source>
+        <translation>The cheque was finished without a connection to the loyalty service</translation>
+    </message>
+    <message id="explainOpen">
+        <source>ещё не проведены: документ открыт</source>
+        <translation>not booked yet: the document is open</translation>
+    </message>
+    <message id="explainParked">
+        <source>Сообщение отложено до решения человека</source>
+        <translation>The message is parked until a person decides</translation>
+    </message>
+    <message id="explainRefused">
+        <source>не приняты системой лояльности</source>
+        <translation>not accepted by the loyalty service</translation>
+    </message>
+    <message id="explainRegisterAgreed">
+        <source>Система лояльности провела чек под номером операции %1</source>
+        <translation>The loyalty service booked the cheque as transaction %1</translation>
+    </message>
+    <message id="explainRegisterRefused">
+        <source>Система лояльности отказалась провести чек</source>
+        <translation>The loyalty service refused to book the cheque</translation>
+    </message>
+    <message id="explainRegisterUnanswered">
+        <source>На запрос провести чек ответа нет: может быть, он проведён, а может быть, и нет</source>
+        <translation>There was no answer to the request to book the cheque: perhaps it is booked, perhaps not</translation>
+    </message>
+    <message id="explainReturnAgreed">
+        <source>Система лояльности провела возврат</source>
+        <translation>The loyalty service booked the return</translation>
+    </message>
+    <message id="explainReturnCode">
+        <source>код %1, %2</source>
+        <translation>code %1, %2</translation>
+    </message>
+    <message id="explainReturnOpened">
+        <source>Открыт возврат %1</source>
+        <translation>Return %1 was opened</translation>
+    </message>
+    <message id="explainReturnRefused">
+        <source>Система лояльности отказалась провести возврат</source>
+        <translation>The loyalty service refused to book the return</translation>
+    </message>
+    <message id="explainReturnUnanswered">
+        <source>На запрос провести возврат ответа нет: может быть, он проведён, а может быть, и нет</source>
+        <translation>There was no answer to the request to book the return: perhaps it is booked, perhaps not</translation>
+    </message>
+    <message id="explainReturnedBy">
+        <source>По чеку закрыт возврат %1</source>
+        <translation>Return %1 of this cheque was closed</translation>
+    </message>
+    <message id="explainRollbackAgreed">
+        <source>Система лояльности отменила проведённый чек: всё как до него</source>
+        <translation>The loyalty service took the booking back: everything is as before it</translation>
+    </message>
+    <message id="explainRollbackRefused">
+        <source>Система лояльности отказалась отменить проведённый чек</source>
+        <translation>The loyalty service refused to take the booking back</translation>
+    </message>
+    <message id="explainRollbackUnanswered">
+        <source>На запрос отменить проведённый чек ответа нет: может быть, он отменён, а может быть, и нет</source>
+        <translation>There was no answer to the request to take the booking back: perhaps it is taken back, perhaps not</translation>
+    </message>
+    <message id="explainSaleOpened">
+        <source>Открыт чек %1</source>
+        <translation>Cheque %1 was opened</translation>
+    </message>
+    <message id="explainSameNumber">
+        <source>Номер %1 был у нескольких документов; один из них покажет --id с началом его метки</source>
+        <translation>Several documents had the number %1; --id with the beginning of a correlation id shows one of them</translation>
+    </message>
+    <message id="explainSearched">
+        <source>%1; просмотрены %2</source>
+        <translation>%1; looked through %2</translation>
+    </message>
+    <message id="explainSending">
+        <source>Сообщение как раз отправляется</source>
+        <translation>The message is being sent just now</translation>
+    </message>
+    <message id="explainServiceError">
+        <source>Ошибка системы лояльности: %1</source>
+        <translation>Error of the loyalty service: %1</translation>
+    </message>
+    <message id="explainShownToCashier">
+        <source>Кассир прочитал: «%1»</source>
+        <translation>The cashier read: "%1"</translation>
+    </message>
+    <message id="explainSpent">
+        <source>списано %1</source>
+        <translation>spent %1</translation>
+    </message>
+    <message id="explainSum">
+        <source>сумма %1</source>
+        <translation>sum %1</translation>
+    </message>
+    <message id="explainTakenBack">
+        <source>снято начисленных %1</source>
+        <translation>earned points taken back %1</translation>
+    </message>
+    <message id="explainToSpend">
+        <source>будет списано %1</source>
+        <translation>to be spent %1</translation>
+    </message>
+    <message id="explainUnclear">
+        <source>«%1» — и номер чека, и номер карты</source>
+        <translation>"%1" is both a cheque's number and a card's</translation>
+    </message>
+    <message id="explainUnclearRemedy">
+        <source>добавьте --cheque или --card</source>
+        <translation>add --cheque or --card</translation>
+    </message>
+    <message id="explainUnknown">
+        <source>неизвестно</source>
+        <translation>unknown</translation>
+    </message>
+    <message id="explainUnknownAgreed">
+        <source>Система лояльности ответила согласием</source>
+        <translation>The loyalty service agreed</translation>
+    </message>
+    <message id="explainUnknownRefused">
+        <source>Система лояльности ответила отказом</source>
+        <translation>The loyalty service refused</translation>
+    </message>
+    <message id="explainUnknownUnanswered">
+        <source>Система лояльности не ответила</source>
+        <translation>The loyalty service did not answer</translation>
+    </message>
+    <message id="explainUnreadable">
+        <source>%1: не читается (%2); запустите программу от имени пользователя кассы</source>
+        <translation>%1: cannot be read (%2); run the program as the till's user</translation>
+    </message>
+    <message id="explainWaiting">
+        <source>ждут в очереди отправки</source>
+        <translation>waiting in the outgoing queue</translation>
+    </message>
+    <message id="explainWhere">
+        <source>Баллы: %1</source>
+        <translation>Points: %1</translation>
+    </message>
+    <message id="explainWhy">
+        <source>Почему: %1</source>
+        <translation>Why: %1</translation>
+    </message>
+    <message id="explainWhyBegun">
+        <source>Касса остановилась или не получила ответа, когда документ проводился; он ещё открыт</source>
+        <translation>The till was stopped, or got no answer, while the document was being booked; it is still open</translation>
+    </message>
+    <message id="explainWhyBooked">
+        <source>Система лояльности провела документ сразу, при закрытии</source>
+        <translation>The loyalty service booked the document at once, when it was closed</translation>
+    </message>
+    <message id="explainWhyBookedOpen">
+        <source>Система лояльности провела чек, но на кассе он ещё не закрыт</source>
+        <translation>The loyalty service has booked the cheque, but it is not closed at the till yet</translation>
+    </message>
+    <message id="explainWhyBookedReturned">
+        <source>Система лояльности провела чек сразу; позже по нему закрыты возвраты: %1</source>
+        <translation>The loyalty service booked the cheque at once; returns of it that were closed later: %1</translation>
+    </message>
+    <message id="explainWhyCancelled">
+        <source>Документ отменён на кассе до проведения: обещанное при расчёте не списано и не начислено</source>
+        <translation>The document was cancelled at the till before it was booked: what the calculation promised was neither spent nor earned</translation>
+    </message>
+    <message id="explainWhyCancelledUnknown">
+        <source>Чек отменён на кассе, но на запрос провести его ответа не было или отмена его не подтверждена</source>
+        <translation>The cheque was cancelled at the till, but the request to book it had no answer, or taking it back was not confirmed</translation>
+    </message>
+    <message id="explainWhyCardRefused">
+        <source>Карту %1 система лояльности не приняла, и документ остался без карты</source>
+        <translation>The loyalty service did not accept the card %1, and the document stayed without a card</translation>
+    </message>
+    <message id="explainWhyDelivered">
+        <source>Документ закрыт без связи, ждал в очереди и доставлен: система лояльности провела его</source>
+        <translation>The document was closed without a connection, waited in the queue and was delivered: the loyalty service booked it</translation>
+    </message>
+    <message id="explainWhyForeign">
+        <source>На запрос провести документ ответила не система лояльности, и в очередь он не попал</source>
+        <translation>Not the loyalty service answered the request to book the document, and it did not get into the queue</translation>
+    </message>
+    <message id="explainWhyMoved">
+        <source>Сообщение перенесено в файл %1, его отправляет машина, которая этот файл приняла</source>
+        <translation>The message was moved to the file %1, and is sent by the machine that imported this file</translation>
+    </message>
+    <message id="explainWhyNoCard">
+        <source>Карта покупателя не была предъявлена</source>
+        <translation>No customer's card was presented</translation>
+    </message>
+    <message id="explainWhyNoDocument">
+        <source>Файла документа нет, а по журналу он не проведён и не отменён</source>
+        <translation>The document's file is gone, and by the journal it was neither booked nor cancelled</translation>
+    </message>
+    <message id="explainWhyNotQueued">
+        <source>Документ закрыт, но номера операции у него нет и в очереди его нет. Доставленные сообщения хранятся Queue:keepDays дней, так что старый документ, вероятно, доставлен</source>
+        <translation>The document is closed, but it has no transaction and is not in the queue. Delivered messages are kept for Queue:keepDays days, so an old document was probably delivered</translation>
+    </message>
+    <message id="explainWhyOpen">
+        <source>Документ ещё открыт: проводится он при закрытии</source>
+        <translation>The document is still open: it is booked when it is closed</translation>
+    </message>
+    <message id="explainWhyParked">
+        <source>Сообщение отложено и не отправляется, пока человек не решит; последняя ошибка: %1</source>
+        <translation>The message is parked and not sent until a person decides; last error: %1</translation>
+    </message>
+    <message id="explainWhyQueueUnseen">
+        <source>Документ закрыт без связи, а очередь отправки посмотреть нельзя: %1</source>
+        <translation>The document was closed without a connection, and the outgoing queue cannot be looked at: %1</translation>
+    </message>
+    <message id="explainWhyRefused">
+        <source>Документ закрыт без связи, а система лояльности потом отказалась его провести (%1): повтор ничего не изменит</source>
+        <translation>The document was closed without a connection, and later the loyalty service refused to book it (%1): a repetition changes nothing</translation>
+    </message>
+    <message id="explainWhyRefusedOpen">
+        <source>Система лояльности отказала, ничего не проведено, документ ещё открыт: %1</source>
+        <translation>The loyalty service refused, nothing was booked, the document is still open: %1</translation>
+    </message>
+    <message id="explainWhyReturnNotQueued">
+        <source>Возврат закрыт, и в очереди его нет: система лояльности провела его сразу</source>
+        <translation>The return is closed and not in the queue: the loyalty service booked it at once</translation>
+    </message>
+    <message id="explainWhyRolledBack">
+        <source>Чек был проведён, затем отменён на кассе, и система лояльности отменила его у себя: списанное возвращено, начисленное снято</source>
+        <translation>The cheque was booked, then cancelled at the till, and the loyalty service took the booking back: what was spent is given back, what was earned is taken off</translation>
+    </message>
+    <message id="explainWhyTechnicalCard">
+        <source>Карта покупателя не была предъявлена: чек продан с технической картой, которая не копит баллов</source>
+        <translation>No customer's card was presented: the cheque was sold with a technical card, which collects no points</translation>
+    </message>
+    <message id="explainWhyWaiting">
+        <source>Документ закрыт без связи с системой лояльности и ждёт в очереди отправки</source>
+        <translation>The document was closed without a connection to the loyalty service and waits in the outgoing queue</translation>
+    </message>
+    <message id="explainWhyWaitingError">
+        <source>%1; попыток отправить: %2, последняя ошибка: %3</source>
+        <translation>%1; attempts to send it: %2, last error: %3</translation>
+    </message>
+    <message id="explainWhyWaitingUnanswered">
+        <source>На запрос провести документ ответа не было, и он ждёт в очереди отправки. Если система лояльности его уже провела, она узнает повтор и второй раз не посчитает</source>
+        <translation>The request to book the document had no answer, and it waits in the outgoing queue. If the loyalty service has booked it already, it knows the repetition and does not count it twice</translation>
+    </message>
+    <message id="explainWithReason">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="explainWithdrawn">
+        <source>отменены вместе с документом</source>
+        <translation>withdrawn together with the document</translation>
     </message>
     <message id="fileFailed">
         <source>%1: %2: %3; проверьте, что папка есть и доступна для записи и что на диске есть место</source>
@@ -583,6 +2207,10 @@
         <source>значение известного вида</source>
         <translation>a value of a known kind</translation>
     </message>
+    <message id="jsonNextPosition">
+        <source>номер следующей позиции от 1</source>
+        <translation>the number of the next position, from 1</translation>
+    </message>
     <message id="jsonNoSuchMember">
         <source>такого члена нет; известны %1</source>
         <translation>no such member; the known ones are %1</translation>
@@ -686,6 +2314,18 @@ Cancel the payment, go back to the cheque and pay with points again</translation
     <message id="korvelVerificationCodeInputTitle">
         <source>Подтверждение списания</source>
         <translation>Confirm the payment with points</translation>
+    </message>
+    <message id="logPropertiesUnreadable">
+        <source>%1: настройки журнала не читаются; проверьте путь и права доступа</source>
+        <translation>%1: the logging properties cannot be read; check the path and its permissions</translation>
+    </message>
+    <message id="logPropertiesUnusable">
+        <source>%1: настройки журнала не годятся; исправьте их: %2</source>
+        <translation>%1: the logging properties cannot be used; correct them: %2</translation>
+    </message>
+    <message id="logUnwritable">
+        <source>%1: журнал не записывается; проверьте, что в его папку можно писать</source>
+        <translation>%1: the log cannot be written; check that its folder can be</translation>
     </message>
     <message id="pluginBuild">
         <source>соберите его с этим хостом</source>
@@ -1305,6 +2945,14 @@ Cancel the payment, go back to the cheque and pay with points again</translation
         <source>сохраните сценарий в UTF-8</source>
         <translation>save the script in UTF-8</translation>
     </message>
+    <message id="scriptLineUnreadable">
+        <source>дальше сценарий не читается</source>
+        <translation>the script cannot be read any further</translation>
+    </message>
+    <message id="scriptLineUnreadableRemedy">
+        <source>проверьте его файл и диск</source>
+        <translation>check its file and the disk</translation>
+    </message>
     <message id="scriptMissing">
         <source>не хватает %1</source>
         <translation>%1 is missing</translation>
@@ -1457,6 +3105,10 @@ Cancel the payment, go back to the cheque and pay with points again</translation
         <source>Система лояльности не принимает пароль, с которым сохранены чеки. Исправьте пароль в настройках и выполните korvel-till queue reauthorise</source>
         <translation>The loyalty service does not accept the password that the cheques were stored with. Correct the password in the settings and run korvel-till queue reauthorise</translation>
     </message>
+    <message id="tillLoyaltyOff">
+        <source>Лояльность на этой кассе выключена</source>
+        <translation>Loyalty is switched off at this till</translation>
+    </message>
     <message id="tillMessageDelivered">
         <source>доставлено</source>
         <translation>delivered</translation>
@@ -1513,6 +3165,10 @@ Cancel the payment, go back to the cheque and pay with points again</translation
         <source>Возврат, возможно, уже проведён в системе лояльности. Закройте его</source>
         <translation>The return may be booked with the loyalty service already. Close it</translation>
     </message>
+    <message id="tillReturnWithoutLoyalty">
+        <source>Лояльность на этой кассе выключена: баллы покупателя после возврата не изменятся</source>
+        <translation>Loyalty is switched off at this till: the customer's points stay as they are after this return</translation>
+    </message>
     <message id="tillShiftOpenDocument">
         <source>Открыт документ %1</source>
         <translation>Document %1 is open</translation>
@@ -1557,6 +3213,10 @@ Cancel the payment, go back to the cheque and pay with points again</translation
         <source>не удаётся записать протокол %1: %2; освободите место</source>
         <translation>the transcript %1 cannot be written: %2; make room for it</translation>
     </message>
+    <message id="usageArgumentMissing">
+        <source>не хватает аргумента «%1»</source>
+        <translation>the argument "%1" is missing</translation>
+    </message>
     <message id="usageCommandMissing">
         <source>не указана команда</source>
         <translation>a command is missing</translation>
@@ -1565,6 +3225,10 @@ Cancel the payment, go back to the cheque and pay with points again</translation
         <source>«%1» — не команда</source>
         <translation>"%1" is no command</translation>
     </message>
+    <message id="usageNotTogether">
+        <source>%1 и %2 не указывают вместе</source>
+        <translation>%1 and %2 do not go together</translation>
+    </message>
     <message id="usageOneOf">
         <source>%1; есть команды %2</source>
         <translation>%1; it is one of %2</translation>
@@ -1572,6 +3236,18 @@ Cancel the payment, go back to the cheque and pay with points again</translation
     <message id="usageSeeHelp">
         <source>%1: %2; смотрите %1 --help</source>
         <translation>%1: %2; see %1 --help</translation>
+    </message>
+    <message id="usageUnexpected">
+        <source>лишнее слово: «%1»</source>
+        <translation>unexpected word "%1"</translation>
+    </message>
+    <message id="usageValueMissing">
+        <source>не хватает значения для %1</source>
+        <translation>the value of %1 is missing</translation>
+    </message>
+    <message id="usageValueWrong">
+        <source>значение не подходит для %1</source>
+        <translation>the value does not fit %1</translation>
     </message>
     <message id="windowAgeInDays">
         <source>%1 д %2 ч</source>
